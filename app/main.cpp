@@ -1,0 +1,3 @@
+#include "app/WinMain.h"
+
+int main() { return WinMain(GetModuleHandleA(nullptr), nullptr, const_cast<char*>(""), SW_SHOWNORMAL); }
